@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 core=(
   config model
   engine/state engine/legality engine/history engine/deal engine/executor
-  engine/saved engine/end engine/pointer engine/appearance engine/session
+  engine/saved engine/end engine/pointer engine/tutor engine/appearance engine/session
   records choice
 )
 # The windows, bottom up above the whole core: the pictures, the dialogs, the

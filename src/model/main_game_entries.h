@@ -65,8 +65,9 @@ inline constexpr TMainGameEntry kDrawnY{111};
 inline constexpr TMainGameEntry kFastSearchType{112};
 inline constexpr TMainGameEntry kSeriesGame{113};  // 1 or more while a series is played
 inline constexpr TMainGameEntry kTutorMode{114};   // 0 normal play, 1 tutor, 3 demo
+inline constexpr TMainGameEntry kTutorTicks{115};  // the timer's seconds of a shown suggestion
 inline constexpr TMainGameEntry kDealRunning{116};
-inline constexpr TMainGameEntry kTutorChecking{117};
+inline constexpr TMainGameEntry kTutorChecking{117};  // a suggestion stands until the next move
 inline constexpr TMainGameEntry kTutorMoveNumber{118};
 inline constexpr TMainGameEntry kStatisticsOff{119};
 inline constexpr TMainGameEntry kStatisticsEligible{120};  // -1 until the player's first move

@@ -17,6 +17,7 @@
 
 #include <initializer_list>
 
+#include "dialogs/frm_demo.h"
 #include "engine/session/start_up.h"
 #include "engine/session/window_placement.h"
 #include "engine/session/window_title.h"
@@ -103,6 +104,8 @@ TfrmMain::TfrmMain(TTablerunState& state, TPlaySession& session, TAppearance& ap
       {"mnuRandomFavorites", &TfrmMain::mnuRandomFavoritesClick},
       {"mnuAddFavorites", &TfrmMain::mnuAddFavoritesClick},
       {"mnuOrganizeFavorite", &TfrmMain::mnuOrganizeFavoriteClick},
+      {"mnuTutorSuggestMove", &TfrmMain::mnuTutorSuggestMoveClick},
+      {"mnuTutorDemo", &TfrmMain::mnuTutorDemoClick},
   };
   for (const auto& [name, handler] : commands) ConnectCommand(name, handler);
   // Without the menu bar (full screen) the window answers the shortcuts itself.
@@ -136,6 +139,10 @@ TfrmMain::TfrmMain(TTablerunState& state, TPlaySession& session, TAppearance& ap
   table_->SetCursors(fnTableCursor(library_, cursor), fnTableCursor(library_, cursor == 10 ? 10 : cursor + 10));
   connect(scroller_, &C_TTableScroller::viewResized, this, &TfrmMain::RelayoutWindow);
   connect(table_, &C_TTableArea::tableChanged, this, &TfrmMain::TableChanged);
+  // A press on the table ends the demo and takes its window away.
+  connect(table_, &C_TTableArea::tutorEnded, this, [this] {
+    if (demo_) demo_->hide();
+  });
   connect(table_, &C_TTableArea::pointerMoved, this, [this](QPoint at) {
     statusPanels_->PointerMoved(at, table_->mapTo(this, at));
     if (session_.pointer.Picture().card != 0) scroller_->ScrollWhileDragging(at);
@@ -170,7 +177,10 @@ void TfrmMain::ConnectCommand(const char* name, void (TfrmMain::*handler)()) {
     action->setEnabled(true);
     // A command never lands in the middle of a move: the cards in flight land first.
     connect(action, &QAction::triggered, this, [this, handler] {
-      if (table_) table_->FinishFlights();
+      if (table_) {
+        table_->FinishFlights();
+        EndTutorSuggestion();
+      }
       (this->*handler)();
     });
   }

@@ -31,6 +31,7 @@ class TImageLibrary;
 class TQtScreen;
 class TSoundPlayer;
 class TfrmOpenGame;
+class TfrmDemo;
 
 class TfrmMain final : public QMainWindow {
   Q_OBJECT
@@ -102,6 +103,8 @@ class TfrmMain final : public QMainWindow {
   void mnuRandomFavoritesClick();
   void mnuAddFavoritesClick();
   void mnuOrganizeFavoriteClick();
+  void mnuTutorSuggestMoveClick();
+  void mnuTutorDemoClick();
   void Timer1Timer();
   void FirstTimeInForeground();
   void ShowGameWonWindow();
@@ -160,6 +163,12 @@ class TfrmMain final : public QMainWindow {
   // fast-search window showing the favourites follow.
   void FavoritesChanged();
   void StartFavorite(const std::string& caption);
+  // The tutor (frm_main_tutor.cpp). A suggestion on show ends before any command.
+  void EndTutorSuggestion();
+  TfrmDemo& DemoWindow();
+  void PlayDemo();
+  void DemoStep();
+  void StopDemo();
   // Players (frm_main_players.cpp). In two-players mode the next player takes the table.
   void TakeTurn();
   // A current player's name from a file that cannot be used gives way to `fallback`.
@@ -211,6 +220,8 @@ class TfrmMain final : public QMainWindow {
   TfrmOpenGame* frmOpenGame_ = nullptr;
   // The current player while the open-a-game dialog shows, put back when it closes.
   std::string openGamePlayer_;
+  TfrmDemo* demo_ = nullptr;  // made at its first showing, kept for the run
+  QTimer demoTimer_;
 };
 
 }  // namespace tablerun

@@ -220,6 +220,7 @@ void TfrmMain::RelayoutWindow() {
   ArrangePanels();
   if (!table_ || fitting_ || !state_.rules.IsLoaded() || IsPaused()) return;
   table_->FinishFlights();
+  EndTutorSuggestion();
   fnLayOutGame(state_, Metrics());
   table_->RedrawTable();
   FitScrollBar();
@@ -240,6 +241,7 @@ void TfrmMain::FitScrollBar() {
 
 void TfrmMain::Timer1Timer() {
   session_.clock.Tick();
+  if (session_.tutor.Tick()) table_->SetTutorArrow(std::nullopt);
   statusPanels_->Tick();
 }
 
@@ -293,6 +295,7 @@ void TfrmMain::UpdateCommands() {
   QAction* autoplay = Action("mnuAutoPlay");
   autoplay->setEnabled(states.autoplay);
   autoplay->setChecked(autoplaySwitch_);
+  for (const char* tutor : {"mnuTutorSuggestMove", "mnuTutorDemo"}) Action(tutor)->setEnabled(states.tutor);
   // Two-players mode begins with a new game.
   Action("mnuStartTwoPlayersMode")->setEnabled(states.newGame);
   Action("mnuQuitTwoPlayersMode")->setEnabled(fnTwoPlayersModeOn(state_));

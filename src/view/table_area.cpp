@@ -11,6 +11,7 @@
 #include "view/appearance.h"
 #include "view/card_flights.h"
 #include "view/table_painter.h"
+#include "view/tutor_arrow_painting.h"
 
 namespace tablerun {
 namespace {
@@ -174,6 +175,13 @@ void C_TTableArea::paintEvent(QPaintEvent* event) {
   }
   flights_->Paint(painter);
   moving_.Paint(painter);
+  if (arrow_) fnPaintTutorArrow(painter, *arrow_);
+}
+
+void C_TTableArea::SetTutorArrow(std::optional<TTutorArrow> arrow) {
+  if (arrow_) update(fnTutorArrowArea(*arrow_));
+  arrow_ = arrow;
+  if (arrow_) update(fnTutorArrowArea(*arrow_));
 }
 
 void C_TTableArea::resizeEvent(QResizeEvent* event) {
@@ -183,7 +191,13 @@ void C_TTableArea::resizeEvent(QResizeEvent* event) {
 
 bool C_TTableArea::Refused(bool press) {
   if (!session_ || !painter_ || !painter_->IsReady()) return true;
-  if (press) FinishFlights();
+  if (press) {
+    FinishFlights();
+    if (session_->tutor.EndTutor(true)) {
+      SetTutorArrow(std::nullopt);
+      emit tutorEnded();
+    }
+  }
   return false;
 }
 

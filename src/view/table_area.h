@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/tutor/tutor_arrows.h"
 #include "model/pile_names.h"
 #include "view/moving_picture.h"
 
@@ -65,12 +67,17 @@ class C_TTableArea final : public QWidget {
   int RightmostDrawn() const;
   // Background and cards as the window shows them; null before the first deal.
   QImage TableImage() const;
+  // The tutor's arrow over the table, or none.
+  void SetTutorArrow(std::optional<TTutorArrow> arrow);
+  const std::optional<TTutorArrow>& TutorArrow() const { return arrow_; }
 
  signals:
   // Play changed the table (a move, a stock press, automatic moves): menus and panels follow.
   void tableChanged();
   // The pointer moved over the table, a button held or not.
   void pointerMoved(QPoint at);
+  // A press on the table ended the tutor's suggestion or the demo.
+  void tutorEnded();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -98,7 +105,8 @@ class C_TTableArea final : public QWidget {
   void imgSfondoMouseMove(const QMouseEvent& event);
   void imgSfondoMouseUp(const QMouseEvent& event);
   void imgSfondoDblClick(const QMouseEvent& event);
-  // Input waits for a table to play on; a press first lands the cards in flight.
+  // Input waits for a table to play on; a press first lands the cards in flight
+  // and ends the tutor's suggestion or demo.
   bool Refused(bool press);
   // Draws what pointer input reports after each event; tells the window when
   // play changed the table (the undo history held `stepsBefore` steps).
@@ -137,6 +145,7 @@ class C_TTableArea final : public QWidget {
   std::unique_ptr<TCardFlights> flights_;
   // The held cards.
   TMovingPicture moving_;
+  std::optional<TTutorArrow> arrow_;
   TOverlay revealed_;
   TOverlay selected_;
   int heldCard_ = 0;

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -12,6 +13,7 @@
 #include <map>
 
 #include "dialogs/advanced_form.h"
+#include "dialogs/frm_demo.h"
 #include "dialogs/frm_game_won.h"
 #include "engine/history/table_state_lines.h"
 #include "engine/legality/legal_moves.h"
@@ -428,6 +430,52 @@ class MainCommandsTest : public QObject {
     QCOMPARE(enabled, (QStringList{"New", "Restart", "Random game", "Select a game number"}));
     window.findChild<QAction*>("tbRestart_Large")->trigger();
     QCOMPARE(window.result(), int(TfrmGameWon::Restart));
+  }
+
+  // "Show a legal move" points with an arrow and moves nothing; a press on
+  // the table takes the arrow away.
+  void showALegalMovePointsWithoutMoving() {
+    TShownWindow shown;
+    shown.DealNumberOne();
+    const TSnapshot dealt = shown.Table();
+    C_TTableArea* table = shown.window.TableArea();
+    QTest::keyClick(&shown.window, Qt::Key_M);
+    QVERIFY(table->TutorArrow().has_value());
+    QCOMPARE(shown.Table(), dealt);
+    const TTutorArrow arrow = *table->TutorArrow();
+    // Yellow where the shaft runs, halfway between tail and head.
+    const QImage picture = table->grab().toImage();
+    const QPoint middle((arrow.headX + arrow.tailX) / 2, (arrow.headY + arrow.tailY) / 2);
+    const QColor seen = picture.pixelColor(middle * picture.devicePixelRatio());
+    QVERIFY2(seen.red() > 200 && seen.green() > 200 && seen.blue() < 100, qPrintable(seen.name()));
+    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, QPoint(5, table->height() - 5));
+    QVERIFY(!table->TutorArrow().has_value());
+    QCOMPARE(shown.world.state.mainGame.Get(entries::kTutorMode), 0);
+  }
+
+  // The demo plays by itself, pauses and plays on from its window, and its
+  // window keeps its place; a game the demo moved in is not the player's.
+  void demoPlaysPausesAndKeepsItsPlace() {
+    TShownWindow shown;
+    shown.DealNumberOne();
+    shown.Action("mnuTutorDemo")->trigger();
+    auto* demo = shown.window.findChild<TfrmDemo*>("frmDemo");
+    QVERIFY(demo && demo->isVisible());
+    auto* move = demo->findChild<QLabel*>("lblMove");
+    QTRY_VERIFY_WITH_TIMEOUT(move->text().toInt() >= 2, 10000);
+    QCOMPARE(shown.world.state.mainGame.Get(entries::kStatisticsEligible), 0);
+    demo->findChild<QToolButton*>("tbPause")->click();
+    const QString paused = move->text();
+    QTest::qWait(800);
+    QCOMPARE(move->text(), paused);
+    QVERIFY(!demo->findChild<QToolButton*>("tbPlay")->isChecked());
+    demo->findChild<QToolButton*>("tbPlay")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(move->text().toInt() > paused.toInt(), 10000);
+    demo->move(40, 60);
+    demo->findChild<QPushButton*>("btnClose")->click();
+    QVERIFY(!demo->isVisible());
+    QCOMPARE(shown.world.state.mainGame.Get(entries::kTutorMode), 0);
+    QCOMPARE(shown.world.state.store->ReadInteger("Settings", "Tutor_Demo_Form_Left", -1), demo->pos().x());
   }
 
   void exitAsksWhenTheSettingSaysSo() {

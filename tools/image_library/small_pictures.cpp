@@ -193,6 +193,7 @@ struct TIcon {
 
 constexpr QRgb kGreen = 0xFF3A9A2A;
 constexpr QRgb kBlue = 0xFF2F6FC0;
+constexpr QRgb kRed = 0xFFC03A2A;
 
 }  // namespace
 
@@ -239,7 +240,9 @@ std::vector<TNamedPicture> fnIconPictures(const QString& iconFolder) {
       {"SELECT", "edit-find", false},
       {"PLAYERS", "system-users", false},
       {"BOOKMARK", "bookmark-new", false},
-      {"PAUSE", "media-playback-pause", false},
+      {"PAUSE", "media-playback-pause", false, kBlue},
+      {"PLAY", "media-playback-start", false, kGreen},
+      {"STOP", "media-playback-stop", false, kRed},
       {"SERIES", "view-sort-ascending", false},
       {"FAVORITES", "emblem-favorite", false},
       {"CUSTOMIZE", "preferences-desktop", false},

@@ -32,7 +32,12 @@ bool TAutoplay::TryToFoundation(int card) {
     if (reachable == 1 && view.IsEmpty(fnDest(f))) continue;
     const int base = exec_.Rule(rule::kFoundationBase + f);
     if ((base == kLateBaseA || base == kLateBaseB) && !lateStarted) continue;
-    if (legality.CanPlace(card, fnDest(f))) return moves_.ExecuteMove(card, TPileMove{fnDest(f), true});
+    if (!legality.CanPlace(card, fnDest(f))) continue;
+    switch (exec_.AskTutor(card, true, fnDest(f))) {
+      case TTutorAnswer::Refuse: continue;
+      case TTutorAnswer::ShowOnly: return true;
+      case TTutorAnswer::Make: return moves_.ExecuteMove(card, TPileMove{fnDest(f), true});
+    }
   }
   return false;
 }
@@ -59,7 +64,11 @@ bool TAutoplay::AutoplayTableau(bool tutor, bool withReserves, bool& stopped) {
   for (int i = 0; i < exec_.TableauPiles(); ++i) {
     const int top = exec_.View().Top(fnFila(i));
     if (top > 0 && state_.cards.fnIsCardFaceDown(top)) {
-      if (tutor) return turnUps_.TurnUp(i);
+      if (tutor) {
+        if (exec_.tutor.turnUpHint) exec_.tutor.turnUpHint(i);
+        // Suggesting, the card is only pointed at.
+        return exec_.TutorMode() == 1 || turnUps_.TurnUp(i);
+      }
       if (turnUp) turnUps_.TurnUp(i);
     }
     if (rows && !fnRowReleases(exec_.View(), i)) return moved;

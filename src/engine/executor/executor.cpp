@@ -16,6 +16,7 @@ bool TMoveExecutor::LeavePlayerStep(const TExecutorState::TStep& step, bool chan
     autoFill_.AutoFillEmptyPiles();
     if (exec_.autoplayActive) autoplay_.RunAutoplay();
     exec_.history.EndPlayerStep(step.mark);
+    if (exec_.tutor.afterAction) exec_.tutor.afterAction();
   }
   exec_.LeaveStep();
   return changed;
@@ -31,8 +32,26 @@ bool TMoveExecutor::ExecuteMove(int cardOrCount, const TOperation& operation) {
 }
 
 bool TMoveExecutor::PressStock() {
+  if (const int mode = exec_.TutorMode(); mode != 0) {
+    if (!stockPress_.MayPress() || (exec_.tutor.stockHint && !exec_.tutor.stockHint())) return false;
+    if (mode == 1) return true;
+  }
   const TExecutorState::TStep step = exec_.EnterStep();
   return LeavePlayerStep(step, stockPress_.Press());
+}
+
+bool TMoveExecutor::TutorAutoplayPass() {
+  const TExecutorState::TStep step = exec_.EnterStep();
+  const bool found = autoplay_.AutoplayPass();
+  LeavePlayerStep(step, found && exec_.TutorMode() != 1);
+  return found;
+}
+
+bool TMoveExecutor::TutorAutoFill() {
+  const TSnapshot before = fnTakeSnapshot(exec_.state.table, exec_.state.cards);
+  const TExecutorState::TStep step = exec_.EnterStep();
+  autoFill_.AutoFillEmptyPiles();
+  return LeavePlayerStep(step, fnTakeSnapshot(exec_.state.table, exec_.state.cards) != before);
 }
 
 bool TMoveExecutor::Run(int cardOrCount, const TOperation& operation) {

@@ -52,6 +52,16 @@ class TMoveExecutor final : public TMoveEntry {
   // A press on the stock, dispatched by the game's stock rules.
   bool PressStock();
 
+  // The tutor's hooks and its two searches that are no player's action:
+  // one Autoplay pass (true when it found a move, made in demo mode only) and
+  // the fills of empty piles (made in every mode; true when a card moved).
+  // Each made move is an undo step of its own.
+  void SetTutorHooks(TTutorHooks hooks) { exec_.tutor = std::move(hooks); }
+  TTutorAnswer AskTutor(int card, bool single, TPileRef to) const { return exec_.AskTutor(card, single, to); }
+  const TTutorHooks& TutorHooks() const { return exec_.tutor; }
+  bool TutorAutoplayPass();
+  bool TutorAutoFill();
+
   bool CloseTableauGaps() { return gaps_.CloseTableauGaps(); }
 
   bool UndoMove() { return undo_.UndoMove(); }

@@ -19,7 +19,14 @@ void TExecutorState::SetEntry(TMainGameEntry entry, int value) {
 }
 TTableView TExecutorState::View() const { return TTableView(state.table, state.rules, state.cards); }
 
-bool TExecutorState::NormalPlay() const { return Entry(entries::kTutorMode) == 0; }
+bool TExecutorState::NormalPlay() const { return TutorMode() == 0; }
+
+TTutorAnswer TExecutorState::AskTutor(int card, bool single, TPileRef to) const {
+  const int mode = TutorMode();
+  if (mode == 0 || !tutor.checkMove) return TTutorAnswer::Make;
+  if (!tutor.checkMove(card, single, to)) return TTutorAnswer::Refuse;
+  return mode == 1 ? TTutorAnswer::ShowOnly : TTutorAnswer::Make;
+}
 
 TMoveContext TExecutorState::MoveContext(bool singleCard) const {
   TMoveContext context = fnMoveContext(state.mainGame, singleCard);

@@ -9,6 +9,7 @@
 
 #include "config/config_fields.h"
 #include "engine/executor/operation.h"
+#include "engine/executor/tutor_hooks.h"
 #include "engine/history/undo_history.h"
 #include "engine/legality/move_context.h"
 #include "engine/state/table_view.h"
@@ -48,6 +49,7 @@ class TExecutorState {
   TTablerunState& state;
   TUndoHistory history;
   TEndOfGameHooks hooks;
+  TTutorHooks tutor;
   int stockTurns = 0;
   // The Autoplay switch as the window shows it (checked and enabled).
   bool autoplayActive = false;
@@ -72,6 +74,9 @@ class TExecutorState {
   int TableauPiles() const { return View().TableauPiles(); }
   int Reserves() const { return View().Reserves(); }
   bool NormalPlay() const;
+  int TutorMode() const { return Entry(entries::kTutorMode); }
+  // What the tutor says of a card move about to be made; Make outside its modes.
+  TTutorAnswer AskTutor(int card, bool single, TPileRef to) const;
   // What the legality test needs of this game besides the TMainGame entries.
   TMoveContext MoveContext(bool singleCard) const;
 

@@ -9,6 +9,8 @@ bool TRedeals::RedealAllowed() const {
   return exec_.Rule(rule::kDeals) == -1 || exec_.Entry(entries::kRedealRound) < exec_.Rule(rule::kDeals);
 }
 
+bool TRedeals::WasteTurnsOver() const { return state_.table.Pile(kMazzoVis).size() >= 6; }
+
 bool TRedeals::TurnOverRedeal() {
   // The press only marks the stock; the release redeals.
   if (exec_.Entry(entries::kStockPressed) == 0) {

@@ -18,6 +18,8 @@ class TRedeals {
 
   // The game's number of deals is not used up.
   bool RedealAllowed() const;
+  // The waste holds enough cards to be turned over into the stock.
+  bool WasteTurnsOver() const;
   // A redeal takes two presses: the first marks the stock (TMainGame entry
   // 93), the second, on release, redeals.
   bool TurnOverRedeal();

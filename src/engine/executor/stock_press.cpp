@@ -19,10 +19,19 @@ TStockOperation StockTurn(bool toSecondWaste) {
 
 }  // namespace
 
+bool TStockPress::MayPress() const {
+  if (exec_.Rule(rule::kStockTurnsToWaste) == 1 && exec_.Rule(rule::kTurnOnlyWithEmptyWaste) == 1 &&
+      !exec_.View().IsEmpty(kMazzoVis)) {
+    return false;
+  }
+  if (exec_.StockSize() > 0) return true;
+  return redeals_.RedealAllowed() && (exec_.Rule(rule::kRedealStyle) >= 1 || redeals_.WasteTurnsOver());
+}
+
 bool TStockPress::TurnOrRedeal(bool toSecondWaste) {
   const bool stockEmpty = exec_.StockSize() == 0;
   if (exec_.Rule(rule::kRedealStyle) < 1) {
-    if (!toSecondWaste && stockEmpty && state_.table.Pile(kMazzoVis).size() >= 6 && redeals_.RedealAllowed()) {
+    if (!toSecondWaste && stockEmpty && redeals_.WasteTurnsOver() && redeals_.RedealAllowed()) {
       return redeals_.TurnOverRedeal();
     }
   } else if ((stockEmpty || exec_.Rule(rule::kRedealStyle) == 6) && redeals_.RedealAllowed()) {

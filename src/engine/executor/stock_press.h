@@ -17,6 +17,8 @@ class TStockPress {
 
   // Inside the press's step.
   bool Press();
+  // Whether a press may do something: cards to turn or deal, or a redeal left.
+  bool MayPress() const;
   // A turn of the stock, or the redeal a spent stock calls for.
   bool TurnOrRedeal(bool toSecondWaste);
 

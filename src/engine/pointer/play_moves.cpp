@@ -29,7 +29,20 @@ bool TPlayMoves::TryMoveTo(int card, bool single, TPileRef to, const std::option
   if (dragged && fnOverlapArea(*dragged, geometry.TopRect(to)) == 0) return false;
   const bool allowed = to == kMazzoVis ? WasteAccepts(card, single)
                                        : TMoveLegality(state_, executor_.MoveContext(single)).CanPlace(card, to);
-  return allowed && executor_.ExecuteMove(card, TPileMove{to});
+  if (!allowed) return false;
+  switch (executor_.AskTutor(card, single, to)) {
+    case TTutorAnswer::Refuse: return false;
+    case TTutorAnswer::ShowOnly: return true;
+    case TTutorAnswer::Make: break;
+  }
+  return executor_.ExecuteMove(card, TPileMove{to});
+}
+
+bool TPlayMoves::AgreesWithSuggestion(int card, TPileRef to) const {
+  const auto& agrees = executor_.TutorHooks().agreesWithSuggestion;
+  if (state_.mainGame.Get(entries::kTutorChecking) != 1 || state_.mainGame.Get(entries::kTutorMode) == 3 || !agrees)
+    return true;
+  return agrees(card, to);
 }
 
 bool TPlayMoves::DropCard(int card, bool single, const TRect& dragged, std::optional<TPileRef> target) {
@@ -66,7 +79,7 @@ bool TPlayMoves::TryEach(int card, bool single, const std::vector<TPileRef>& pil
   const auto place = View().FindCard(card);
   for (const TPileRef pile : piles) {
     if (place && place->pile == pile) continue;
-    if (TryMoveTo(card, single, pile, std::nullopt)) return true;
+    if (AgreesWithSuggestion(card, pile) && TryMoveTo(card, single, pile, std::nullopt)) return true;
   }
   return false;
 }
@@ -103,7 +116,7 @@ bool TPlayMoves::MoveToBestPlace(int card, bool single, TMoveTargets targets) {
   return moved;
 }
 
-bool TPlayMoves::ClickMove(int card, bool toFoundations, bool toTableau) {
+bool TPlayMoves::ClickMove(int card, bool toFoundations, bool toTableau, bool toReserves) {
   const TTableView view = View();
   const auto place = view.FindCard(card);
   if (!place || view.IsFaceDown(card)) return false;
@@ -130,7 +143,7 @@ bool TPlayMoves::ClickMove(int card, bool toFoundations, bool toTableau) {
       mayLeave = top || static_cast<TReserveLift>(Rule(rule::kReserveLiftRule)) == TReserveLift::AnyCard;
       break;
   }
-  return mayLeave && MoveToBestPlace(card, single, {toFoundations, toTableau, true});
+  return mayLeave && MoveToBestPlace(card, single, {toFoundations, toTableau, toReserves});
 }
 
 }  // namespace tablerun

@@ -33,8 +33,9 @@ class TPlayMoves {
   // Foundations, then tableau piles holding cards, then empty ones, then
   // reserves and the waste, as far as `targets` allows.
   bool MoveToBestPlace(int card, bool single, TMoveTargets targets);
-  // A click on a card: moves it when it may leave its pile.
-  bool ClickMove(int card, bool toFoundations, bool toTableau);
+  // A click on a card: moves it when it may leave its pile. In suggest mode
+  // the tutor stops the move it accepts, and true means it was found.
+  bool ClickMove(int card, bool toFoundations, bool toTableau, bool toReserves = true);
 
   // Whether the card, with the cards above it, moves as a group.
   bool MovesAsGroup(int card) const;
@@ -43,6 +44,8 @@ class TPlayMoves {
   TTableView View() const { return TTableView(state_.table, state_.rules, state_.cards); }
   int Rule(TRuleSlot slot) const { return state_.rules.Get(slot); }
   bool WasteAccepts(int card, bool single) const;
+  // While a suggestion stands, a click move goes only where it points.
+  bool AgreesWithSuggestion(int card, TPileRef to) const;
   bool FoundationAllowed(int f) const;
   // Tries each pile in turn, skipping the card's own pile and absent ones.
   bool TryEach(int card, bool single, const std::vector<TPileRef>& piles);

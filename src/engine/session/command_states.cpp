@@ -18,7 +18,8 @@ TCommandStates fnCommandStates(const TTablerunState& state, const TGameCommands&
           .goToBookmark = inProgress && !state.bookmarkFile.empty(),
           .pause = inProgress || paused,
           .quitGame = inProgress,
-          .autoplay = current && commands.autoplay};
+          .autoplay = current && commands.autoplay,
+          .tutor = current && commands.tutor};
 }
 
 }  // namespace tablerun

@@ -19,6 +19,7 @@ struct TCommandStates {
   bool pause = false;
   bool quitGame = false;
   bool autoplay = false;
+  bool tutor = false;
   friend bool operator==(const TCommandStates&, const TCommandStates&) = default;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/state/clock.h"
 #include "engine/state/game_clock.h"
 #include "engine/state/tablerun_state.h"
+#include "engine/tutor/tutor.h"
 
 namespace tablerun {
 
@@ -29,6 +30,7 @@ class TPlaySession {
   TGameClock clock;
   TEndOfGame endOfGame{state, clock};
   TPointerInput pointer{state, executor, endOfGame};
+  TTutor tutor{state, executor, pointer.Moves()};
 };
 
 }  // namespace tablerun
