@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils imagemagick libx11-dev libxext-dev xdotool dbus
   kdegames-card-data-kf5 gnome-cards-data fonts-dejavu-core fonts-noto-color-emoji adwaita-icon-theme
   clang-14 libclang-rt-14-dev clang-format-14
+  freecell-solver-bin
 )
 
 missing=()

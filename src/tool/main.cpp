@@ -13,6 +13,7 @@
 #include "tool/play_command.h"
 #include "tool/records_command.h"
 #include "tool/soak_command.h"
+#include "tool/solve_command.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ constexpr const char* kUsage =
     "       tablerun-tool deal CODE NUMBER [GAMES.DAT]\n"
     "       tablerun-tool soak [--games all|CODE,...] [--deals N] [--moves M] [--seed S]\n"
     "       tablerun-tool play CODE NUMBER [GAMES.DAT] [--save FILE] < SCRIPT\n"
+    "       tablerun-tool solve CODE NUMBER [GAMES.DAT] [--budget-ms N] [--max-positions N] [--script]\n"
+    "       tablerun-tool solve CODE --deals A-B [GAMES.DAT] [--budget-ms N] [--max-positions N]\n"
     "       tablerun-tool records replay|dump DATAFOLDER [GAMES.DAT]\n"
     "       tablerun-tool choice tree [--mode N] [--player NAME] DATAFOLDER [GAMES.DAT]\n"
     "       tablerun-tool choice search TEXT [--kind N] [--player NAME] [DATAFOLDER [GAMES.DAT]]\n";
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
   if (command == "moves") return tablerun::fnMovesCommand(argc - 1, argv + 1);
   if (command == "soak") return tablerun::fnSoakCommand(argc - 1, argv + 1);
   if (command == "play") return tablerun::fnPlayCommand(argc - 1, argv + 1);
+  if (command == "solve") return tablerun::fnSolveCommand(argc - 1, argv + 1);
   if (command == "records") return tablerun::fnRecordsCommand(argc - 1, argv + 1);
   if (command == "choice") return tablerun::fnChoiceCommand(argc - 1, argv + 1);
   return fnUsage();

@@ -1,0 +1,61 @@
+// A position as a compact byte string: the counters that change legality,
+// then every pile in use as its card codes and face-down bits. The key of a
+// position restores it whole; its canonical form also sorts the piles whose
+// rules are identical, so positions that differ only by which of them holds
+// what are found to be one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/card_status_table.h"
+#include "model/game_rules.h"
+#include "model/table.h"
+
+namespace tablerun {
+
+// The counters kept beside the piles.
+struct TKeyCounters {
+  int redealRound = 0;
+  int moveCounter = 0;
+  int familyValue = 0;
+  int stockTurns = 0;
+  // Counts of the executor's event log that legality and the stock read.
+  int tableauMovesLogged = 0;
+  int stockTurnsLogged = 0;
+  bool drawLogged = false;
+};
+
+// Piles first to last, some of them runs that may trade places.
+struct TPileRun {
+  int first = 0;
+  int count = 0;
+  // Only while the stock group is empty: a stock may still deal to these piles by place.
+  bool whileStockEmpty = false;
+};
+
+class TKeyLayout {
+ public:
+  explicit TKeyLayout(const TGameRules& rules);
+
+  const std::vector<TPileRef>& Piles() const { return piles_; }
+
+  std::string Key(const TTable& table, const TCardStatusTable& cards, const TKeyCounters& counters) const;
+  // Lays every pile of the key and its cards' faces; returns its counters.
+  TKeyCounters Restore(std::string_view key, TTable& table, TCardStatusTable& cards) const;
+  // The key with each run of interchangeable piles in a fixed order, hashed.
+  std::uint64_t CanonicalHash(std::string_view key) const;
+
+ private:
+  std::vector<TPileRef> piles_;
+  std::vector<TPileRun> runs_;
+  int stockPiles_ = 0;  // the stock group's piles lead the list
+  // Without a limit to the redeals, or rules that read the stock turns, the
+  // counters beyond what legality tells apart would make every stock cycle new.
+  bool redealsLimited_ = true;
+  bool stockTurnsMatter_ = true;
+};
+
+}  // namespace tablerun

@@ -1,0 +1,47 @@
+// A game of the solver's own: a silent copy of the captured game with its own
+// move executor, which lists the actions of a position, plays one the way the
+// live game's pointer input would, and saves and restores positions as keys.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/file_system.h"
+#include "engine/executor/executor.h"
+#include "engine/state/silent_screen.h"
+#include "engine/state/tablerun_state.h"
+#include "solver/position_key.h"
+#include "solver/solver_action.h"
+#include "solver/solver_start.h"
+
+namespace tablerun {
+
+class TScratchGame {
+ public:
+  explicit TScratchGame(const TSolverStart& start);
+  TScratchGame(const TScratchGame&) = delete;
+  TScratchGame& operator=(const TScratchGame&) = delete;
+
+  std::string Key() const;
+  void Restore(std::string_view key);
+  std::uint64_t CanonicalHash(std::string_view key) const { return layout_.CanonicalHash(key); }
+
+  // Card moves as the legality test lists them, then turn-ups, then the stock.
+  std::vector<TSolverAction> Actions() const;
+  // False when the game refused the action.
+  bool Apply(const TSolverAction& action);
+  bool Won() const;
+
+  const TTablerunState& State() const { return state_; }
+
+ private:
+  TPosixFileSystem fs_;
+  TSilentScreen screen_;
+  TTablerunState state_{fs_, screen_};
+  TMoveExecutor executor_{state_};
+  TKeyLayout layout_;
+  bool stockOnTable_ = false;
+};
+
+}  // namespace tablerun

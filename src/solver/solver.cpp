@@ -1,0 +1,132 @@
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <queue>
+#include <string>
+#include <unordered_set>
+
+#include "solver/position_score.h"
+#include "solver/scratch_game.h"
+
+namespace tablerun {
+namespace {
+
+// A longer way to the same score is worth a little less.
+constexpr int kScorePerDepth = 4;
+// How often the clock and the cancel flag are read, in expanded positions.
+constexpr int kCheckEvery = 64;
+
+struct TNode {
+  std::string key;
+  int parent;
+  TSolverAction action;
+  int depth;
+};
+
+struct TOpenEntry {
+  int priority;
+  int node;
+  // Equal priorities: the newest first, which keeps a promising line going.
+  bool operator<(const TOpenEntry& other) const {
+    return priority != other.priority ? priority < other.priority : node < other.node;
+  }
+};
+
+class TSearch {
+ public:
+  TSearch(const TSolverStart& start, const TSolveBudget& budget, const std::atomic<bool>* cancel)
+      : game_(start), budget_(budget), cancel_(cancel), started_(std::chrono::steady_clock::now()) {}
+
+  TSolveResult Run() {
+    TSolveResult result;
+    result.verdict = Search();
+    if (result.verdict == TSolveVerdict::Won) result.actions = PathTo(static_cast<int>(nodes_.size()) - 1);
+    result.positions = static_cast<std::int64_t>(nodes_.size());
+    result.milliseconds = Elapsed();
+    return result;
+  }
+
+ private:
+  double Elapsed() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+  }
+
+  bool OutOfBudget(int expanded) const {
+    if (static_cast<std::int64_t>(nodes_.size()) >= budget_.maxPositions) return true;
+    if (expanded % kCheckEvery != 0) return false;
+    if (cancel_ && cancel_->load(std::memory_order_relaxed)) return true;
+    return budget_.maxMilliseconds > 0 && Elapsed() >= static_cast<double>(budget_.maxMilliseconds);
+  }
+
+  // True when the position is new.
+  bool Add(std::string key, int parent, const TSolverAction& action, int depth) {
+    if (!seen_.insert(game_.CanonicalHash(key)).second) return false;
+    nodes_.push_back({std::move(key), parent, action, depth});
+    return true;
+  }
+
+  TSolveVerdict Search() {
+    Add(game_.Key(), -1, {}, 0);
+    if (game_.Won()) return TSolveVerdict::Won;
+    open_.push({0, 0});
+    for (int expanded = 1; !open_.empty(); ++expanded) {
+      if (OutOfBudget(expanded)) return TSolveVerdict::Undecided;
+      const int parent = open_.top().node;
+      open_.pop();
+      if (Expand(parent)) return TSolveVerdict::Won;
+    }
+    return TSolveVerdict::Unwinnable;
+  }
+
+  // True when a child wins; it is then the last node.
+  bool Expand(int parent) {
+    const std::string parentKey = nodes_[static_cast<std::size_t>(parent)].key;
+    const int depth = nodes_[static_cast<std::size_t>(parent)].depth + 1;
+    game_.Restore(parentKey);
+    bool dirty = false;
+    for (const TSolverAction& action : game_.Actions()) {
+      if (dirty) game_.Restore(parentKey);
+      dirty = true;
+      game_.Apply(action);
+      std::string key = game_.Key();
+      if (key == parentKey || !Add(std::move(key), parent, action, depth)) continue;
+      if (game_.Won()) return true;
+      open_.push({fnPositionScore(game_.State()) * kScorePerDepth - depth, static_cast<int>(nodes_.size()) - 1});
+    }
+    return false;
+  }
+
+  std::vector<TSolverAction> PathTo(int node) const {
+    std::vector<TSolverAction> actions;
+    for (; node > 0; node = nodes_[static_cast<std::size_t>(node)].parent)
+      actions.push_back(nodes_[static_cast<std::size_t>(node)].action);
+    std::reverse(actions.begin(), actions.end());
+    return actions;
+  }
+
+  TScratchGame game_;
+  const TSolveBudget budget_;
+  const std::atomic<bool>* cancel_;
+  const std::chrono::steady_clock::time_point started_;
+  std::vector<TNode> nodes_;
+  std::unordered_set<std::uint64_t> seen_;
+  std::priority_queue<TOpenEntry> open_;
+};
+
+}  // namespace
+
+const char* fnVerdictName(TSolveVerdict verdict) {
+  switch (verdict) {
+    case TSolveVerdict::Won: return "won";
+    case TSolveVerdict::Unwinnable: return "unwinnable";
+    case TSolveVerdict::Undecided: return "undecided";
+  }
+  return "";
+}
+
+TSolveResult fnSolve(const TSolverStart& start, const TSolveBudget& budget, const std::atomic<bool>* cancel) {
+  return TSearch(start, budget, cancel).Run();
+}
+
+}  // namespace tablerun
