@@ -7,6 +7,7 @@
 #include "engine/state/table_view.h"
 #include "model/build_codes.h"
 #include "model/card.h"
+#include "model/group_codes.h"
 #include "model/rule_slots.h"
 
 namespace tablerun {
@@ -90,6 +91,20 @@ bool ReadsStockTurns(const TGameRules& rules) {
          rules.Get(rule::kReserveRowDeal) == kReserveByTurn;
 }
 
+constexpr int kEveryRound = -1;
+
+// Limited redeals count every round; without a limit, only a group rule and
+// a build code read the round, neither beyond the third.
+int RedealRoundsTold(const TGameRules& rules) {
+  constexpr int kRoundsRead = 4;
+  if (rules.Get(rule::kDeals) != -1) return kEveryRound;
+  const bool groupReads = static_cast<TGroupRule>(rules.Get(rule::kGroupRule)) == TGroupRule::AfterLastRedeal;
+  const int halves = static_cast<int>(TBuildCode::SameSuitHalvesApartFirstRound);
+  const bool buildReads = AnyPileRule(rules, rule::kFoundationBuild, fnPileGroupSize(TPileGroup::Dest), halves) ||
+                          AnyPileRule(rules, rule::kTableauBuild, fnPileGroupSize(TPileGroup::Fila), halves);
+  return groupReads || buildReads ? kRoundsRead : 0;
+}
+
 int PilesInUse(const TGameRules& rules, TRuleSlot slot, TPileGroup group) {
   return std::clamp(static_cast<int>(rules.Get(slot)), 0, fnPileGroupSize(group));
 }
@@ -97,7 +112,7 @@ int PilesInUse(const TGameRules& rules, TRuleSlot slot, TPileGroup group) {
 }  // namespace
 
 TKeyLayout::TKeyLayout(const TGameRules& rules) {
-  redealsLimited_ = rules.Get(rule::kDeals) != -1;
+  roundsTold_ = RedealRoundsTold(rules);
   stockTurnsMatter_ = ReadsStockTurns(rules);
   piles_ = {kMazzo, kMazzoVis, kMazzoWaste};
   stockPiles_ = static_cast<int>(piles_.size());
@@ -140,7 +155,8 @@ std::string TKeyLayout::Key(const TTable& table, const TCardStatusTable& cards, 
   return key;
 }
 
-TKeyCounters TKeyLayout::Restore(std::string_view key, TTable& table, TCardStatusTable& cards) const {
+TKeyCounters TKeyLayout::Restore(std::string_view key, std::string_view laid, TTable& table,
+                                 TCardStatusTable& cards) const {
   TKeyCounters counters{.redealRound = CounterAt(key, 0),
                         .moveCounter = CounterAt(key, 2),
                         .familyValue = CounterAt(key, 4),
@@ -149,8 +165,19 @@ TKeyCounters TKeyLayout::Restore(std::string_view key, TTable& table, TCardStatu
                         .stockTurnsLogged = CounterAt(key, 10),
                         .drawLogged = CounterAt(key, 12) != 0};
   std::size_t at = kCounterBytes;
+  std::size_t laidAt = kCounterBytes;
   std::string text;
   for (const TPileRef pile : piles_) {
+    const std::size_t length = SegmentLength(key, at);
+    if (!laid.empty()) {
+      const std::size_t laidLength = SegmentLength(laid, laidAt);
+      const bool same = key.substr(at, length) == laid.substr(laidAt, laidLength);
+      laidAt += laidLength;
+      if (same) {
+        at += length;
+        continue;
+      }
+    }
     const std::size_t count = static_cast<unsigned char>(key[at]);
     const std::size_t faces = at + 1 + count;
     text.clear();
@@ -161,7 +188,7 @@ TKeyCounters TKeyLayout::Restore(std::string_view key, TTable& table, TCardStatu
       if (card > 0) cards.fnSetCardFace(card, down ? TCardFace::Down : TCardFace::Up);
     }
     table.SetPile(pile, text);
-    at = faces + (count + 7) / 8;
+    at += length;
   }
   return counters;
 }
@@ -181,11 +208,10 @@ std::uint64_t TKeyLayout::CanonicalHash(std::string_view key) const {
   }
   std::string canonical;
   // Legality asks of these counters no more than this.
-  constexpr int kRoundsTold = 4;
   constexpr int kTableauMovesCycle = 20;
   constexpr int kStockTurnsLoggedTold = 3;
   const int round = CounterAt(key, 0);
-  PutCounter(canonical, redealsLimited_ ? round : std::min(round, kRoundsTold));
+  PutCounter(canonical, roundsTold_ == kEveryRound ? round : std::min(round, roundsTold_));
   canonical.append(key.substr(2, 4));
   PutCounter(canonical, stockTurnsMatter_ ? CounterAt(key, 6) : 0);
   PutCounter(canonical, CounterAt(key, 8) % kTableauMovesCycle);

@@ -43,8 +43,10 @@ class TKeyLayout {
   const std::vector<TPileRef>& Piles() const { return piles_; }
 
   std::string Key(const TTable& table, const TCardStatusTable& cards, const TKeyCounters& counters) const;
-  // Lays every pile of the key and its cards' faces; returns its counters.
-  TKeyCounters Restore(std::string_view key, TTable& table, TCardStatusTable& cards) const;
+  // Lays the piles of the key and their cards' faces; returns its counters.
+  // `laid`, when not empty, is the key of the table as it lies: piles the same
+  // in both are left as they are.
+  TKeyCounters Restore(std::string_view key, std::string_view laid, TTable& table, TCardStatusTable& cards) const;
   // The key with each run of interchangeable piles in a fixed order, hashed.
   std::uint64_t CanonicalHash(std::string_view key) const;
 
@@ -54,7 +56,8 @@ class TKeyLayout {
   int stockPiles_ = 0;  // the stock group's piles lead the list
   // Without a limit to the redeals, or rules that read the stock turns, the
   // counters beyond what legality tells apart would make every stock cycle new.
-  bool redealsLimited_ = true;
+  // The redeal rounds told apart: every one, or up to this many.
+  int roundsTold_ = 0;
   bool stockTurnsMatter_ = true;
 };
 

@@ -1,18 +1,26 @@
 #include "solver/position_score.h"
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/legality/move_legality.h"
 #include "model/rule_slots.h"
 
 namespace tablerun {
 namespace {
+int W(int i) {
+  static const char* e = getenv("TW");
+  int v[8] = {20, 8, 6, 3, 3, 1, 4, 4};
+  if (e) sscanf(e, "%d,%d,%d,%d,%d,%d,%d,%d", v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7);
+  return v[i];
+}
 
-constexpr int kHomeWeight = 20;
-constexpr int kFaceDownWeight = 8;
-constexpr int kEmptyTableauWeight = 6;
-constexpr int kEmptyReserveWeight = 3;
-constexpr int kSequenceWeight = 3;
-constexpr int kStockWeight = 1;
-constexpr int kBuriedWeight = 4;
+static int kHomeWeight = W(0);
+static int kFaceDownWeight = W(1);
+static int kEmptyTableauWeight = W(2);
+static int kEmptyReserveWeight = W(3);
+static int kSequenceWeight = W(4);
+static int kStockWeight = W(5);
+static int kBuriedWeight = W(6);
 
 // Cards of the pile lying face up on a card that the pile's own rule lets them build on.
 int CardsInSequence(const TMoveLegality& legality, int tableau) {
@@ -34,14 +42,18 @@ int CardsInSequence(const TMoveLegality& legality, int tableau) {
 int CardsOverFoundationCards(const TMoveLegality& legality, TPileRef pile) {
   const TTableView& view = legality.View();
   const int count = view.Count(pile);
+  int over = 0;
   for (int at = 0; at < count - 1; ++at) {
     const int card = view.CardAt(pile, at);
     if (card <= 0) continue;
     for (int f = 0; f < view.Foundations(); ++f) {
-      if (legality.CanPlaceOnFoundation(f, card)) return count - 1 - at;
+      if (legality.CanPlaceOnFoundation(f, card)) {
+        over += count - 1 - at;
+        break;
+      }
     }
   }
-  return 0;
+  return over;
 }
 
 int FaceDownCards(const TTableView& view, TPileRef pile) {
@@ -64,12 +76,14 @@ int fnPositionScore(const TTablerunState& state) {
     score += kSequenceWeight * CardsInSequence(legality, i) - kFaceDownWeight * FaceDownCards(view, pile) -
              kBuriedWeight * CardsOverFoundationCards(legality, pile);
   }
+  score -= kBuriedWeight * CardsOverFoundationCards(legality, kMazzoVis);
   for (int r = 0; r < view.Reserves(); ++r) {
     const TPileRef pile = fnAppogg(r);
     if (view.IsEmpty(pile)) score += kEmptyReserveWeight;
     score -= kFaceDownWeight * FaceDownCards(view, pile);
   }
-  return score - kStockWeight * view.Count(kMazzo);
+  // Cards not yet in play, the turned ones as much as those to come: a turn alone gains nothing.
+  return score - kStockWeight * (view.Count(kMazzo) + view.Count(kMazzoVis) + view.Count(kMazzoWaste));
 }
 
 }  // namespace tablerun

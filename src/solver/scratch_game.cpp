@@ -1,7 +1,10 @@
 #include "solver/scratch_game.h"
 
+#include <algorithm>
+
 #include "engine/end/game_won.h"
 #include "engine/legality/legal_moves.h"
+#include "engine/legality/move_legality.h"
 #include "model/main_game_entries.h"
 #include "model/rule_slots.h"
 
@@ -20,6 +23,13 @@ std::string EventLogText(const TKeyCounters& counters) {
   return text;
 }
 
+bool SameTableauRule(const TGameRules& rules, int i, int other) {
+  for (const TRuleSlot slot : {rule::kTableauEmpty, rule::kTableauDirection, rule::kTableauBuild, rule::kTableauWrap}) {
+    if (rules.Get(slot + i) != rules.Get(slot + other)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TScratchGame::TScratchGame(const TSolverStart& start) : layout_(start.rules) {
@@ -31,12 +41,21 @@ TScratchGame::TScratchGame(const TSolverStart& start) : layout_(start.rules) {
   state_.mainGame.Set(entries::kCardInHand, 0);
   fnRestoreSnapshot(state_.table, state_.cards, start.table);
   executor_.StartGame();
+  executor_.History().keepSnapshots = false;
   executor_.SetStockTurns(start.stockTurns);
   // Switched before the game is in progress, so that switching plays nothing.
   executor_.SetAutoplay(start.autoplay);
   executor_.History().undoLog.SetText(start.eventLog);
   state_.runtime.SetFlag(TRuntimeFlag::GameInProgress, true);
   stockOnTable_ = !state_.mainGame.IsPileAbsent(kMazzo);
+  if (state_.rules.Get(rule::kFamily) == 0) {
+    const int piles = TTableView(state_.table, state_.rules, state_.cards).TableauPiles();
+    for (int i = 0; i < piles; ++i) {
+      const bool seen = std::any_of(tableauRules_.begin(), tableauRules_.end(),
+                                    [&](int other) { return SameTableauRule(state_.rules, i, other); });
+      if (!seen) tableauRules_.push_back(i);
+    }
+  }
 }
 
 std::string TScratchGame::Key() const {
@@ -51,8 +70,8 @@ std::string TScratchGame::Key() const {
   return layout_.Key(state_.table, state_.cards, counters);
 }
 
-void TScratchGame::Restore(std::string_view key) {
-  const TKeyCounters counters = layout_.Restore(key, state_.table, state_.cards);
+void TScratchGame::Restore(std::string_view key, std::string_view laid) {
+  const TKeyCounters counters = layout_.Restore(key, laid, state_.table, state_.cards);
   state_.mainGame.Set(entries::kRedealRound, static_cast<int16_t>(counters.redealRound));
   state_.mainGame.Set(entries::kMoveCounter, static_cast<int16_t>(counters.moveCounter));
   state_.mainGame.Set(entries::kFamilyScratch, static_cast<int16_t>(counters.familyValue));
@@ -98,6 +117,38 @@ bool TScratchGame::Apply(const TSolverAction& action) {
     }
   }
   return false;
+}
+
+bool TScratchGame::LosesNothing(const TSolverAction& action) const {
+  if (action.kind == TSolverActionKind::TurnUp) return true;
+  if (action.kind != TSolverActionKind::CardMove || action.to.group != TPileGroup::Dest || tableauRules_.empty())
+    return false;
+  const TMoveLegality legality(state_.table, state_.rules, state_.cards, TMoveContext{});
+  const TTableView& view = legality.View();
+  std::vector<TPileRule> rules;
+  for (const int i : tableauRules_) {
+    rules.push_back(legality.TableauRule(i, static_cast<TBuildCode>(view.Rule(rule::kTableauBuild + i)), false));
+  }
+  const auto buildsOn = [&](TPileRef pile) {
+    for (int at = 0; at < view.Count(pile); ++at) {
+      const int card = view.CardAt(pile, at);
+      if (card <= 0 || card == action.card) continue;
+      for (const TPileRule& pileRule : rules) {
+        if (legality.CheckBuild(action.card, card, pileRule)) return true;
+      }
+    }
+    return false;
+  };
+  for (const TPileRef pile : {kMazzo, kMazzoVis, kMazzoWaste}) {
+    if (buildsOn(pile)) return false;
+  }
+  for (int i = 0; i < view.TableauPiles(); ++i) {
+    if (buildsOn(fnFila(i))) return false;
+  }
+  for (int r = 0; r < view.Reserves(); ++r) {
+    if (buildsOn(fnAppogg(r))) return false;
+  }
+  return true;
 }
 
 bool TScratchGame::Won() const { return fnIsGameWon(state_); }

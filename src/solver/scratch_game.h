@@ -24,11 +24,16 @@ class TScratchGame {
   TScratchGame& operator=(const TScratchGame&) = delete;
 
   std::string Key() const;
-  void Restore(std::string_view key);
+  // `laid`: the key of the position on the table now, or empty when unknown.
+  void Restore(std::string_view key, std::string_view laid);
   std::uint64_t CanonicalHash(std::string_view key) const { return layout_.CanonicalHash(key); }
 
   // Card moves as the legality test lists them, then turn-ups, then the stock.
   std::vector<TSolverAction> Actions() const;
+  // An action that loses nothing, which the search may take without trying
+  // the alternatives: a turn-up, or a card put on a foundation when no card
+  // off the foundations could be built on it by any tableau pile's rule.
+  bool LosesNothing(const TSolverAction& action) const;
   // False when the game refused the action.
   bool Apply(const TSolverAction& action);
   bool Won() const;
@@ -42,6 +47,8 @@ class TScratchGame {
   TMoveExecutor executor_{state_};
   TKeyLayout layout_;
   bool stockOnTable_ = false;
+  // Tableau piles whose build rules differ, one of each; none when a family's own rules play.
+  std::vector<int> tableauRules_;
 };
 
 }  // namespace tablerun

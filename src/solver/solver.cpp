@@ -1,4 +1,5 @@
 #include "solver/solver.h"
+#include <cstdlib>
 
 #include <algorithm>
 #include <chrono>
@@ -13,7 +14,10 @@ namespace tablerun {
 namespace {
 
 // A longer way to the same score is worth a little less.
-constexpr int kScorePerDepth = 4;
+static int kScorePerDepth = [] {
+  const char* e = getenv("TD");
+  return e ? atoi(e) : 4;
+}();
 // How often the clock and the cancel flag are read, in expanded positions.
 constexpr int kCheckEvery = 64;
 
@@ -60,14 +64,15 @@ class TSearch {
   }
 
   // True when the position is new.
-  bool Add(std::string key, int parent, const TSolverAction& action, int depth) {
+  bool Add(const std::string& key, int parent, const TSolverAction& action, int depth) {
     if (!seen_.insert(game_.CanonicalHash(key)).second) return false;
-    nodes_.push_back({std::move(key), parent, action, depth});
+    nodes_.push_back({key, parent, action, depth});
     return true;
   }
 
   TSolveVerdict Search() {
-    Add(game_.Key(), -1, {}, 0);
+    laid_ = game_.Key();
+    Add(laid_, -1, {}, 0);
     if (game_.Won()) return TSolveVerdict::Won;
     open_.push({0, 0});
     for (int expanded = 1; !open_.empty(); ++expanded) {
@@ -83,14 +88,20 @@ class TSearch {
   bool Expand(int parent) {
     const std::string parentKey = nodes_[static_cast<std::size_t>(parent)].key;
     const int depth = nodes_[static_cast<std::size_t>(parent)].depth + 1;
-    game_.Restore(parentKey);
-    bool dirty = false;
-    for (const TSolverAction& action : game_.Actions()) {
-      if (dirty) game_.Restore(parentKey);
-      dirty = true;
+    game_.Restore(parentKey, laid_);
+    laid_ = parentKey;
+    std::vector<TSolverAction> actions = game_.Actions();
+    const auto forced = std::find_if(actions.begin(), actions.end(),
+                                     [this](const TSolverAction& action) { return game_.LosesNothing(action); });
+    if (forced != actions.end()) actions = {*forced};
+    for (const TSolverAction& action : actions) {
+      if (laid_ != parentKey) {
+        game_.Restore(parentKey, laid_);
+        laid_ = parentKey;
+      }
       game_.Apply(action);
-      std::string key = game_.Key();
-      if (key == parentKey || !Add(std::move(key), parent, action, depth)) continue;
+      laid_ = game_.Key();
+      if (laid_ == parentKey || !Add(laid_, parent, action, depth)) continue;
       if (game_.Won()) return true;
       open_.push({fnPositionScore(game_.State()) * kScorePerDepth - depth, static_cast<int>(nodes_.size()) - 1});
     }
@@ -112,6 +123,8 @@ class TSearch {
   std::vector<TNode> nodes_;
   std::unordered_set<std::uint64_t> seen_;
   std::priority_queue<TOpenEntry> open_;
+  // The key of the position on the scratch table.
+  std::string laid_;
 };
 
 }  // namespace

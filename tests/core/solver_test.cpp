@@ -27,7 +27,7 @@ class SolvedDealTest : public ::testing::TestWithParam<TSolvableDeal> {};
 TEST_P(SolvedDealTest, ScriptOfTheSolutionWinsThroughPointerInput) {
   TPlayedGame game(GetParam().code, GetParam().number);
   ASSERT_TRUE(game.started);
-  const TSolveResult result = Solve(game, 200'000);
+  const TSolveResult result = Solve(game, 50'000);
   ASSERT_EQ(result.verdict, TSolveVerdict::Won);
   for (std::size_t at = 0; at < result.actions.size(); ++at) {
     const std::string line = fnSolverScriptLine(result.actions[at]);
@@ -41,9 +41,9 @@ TEST_P(SolvedDealTest, ScriptOfTheSolutionWinsThroughPointerInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInGames, SolvedDealTest,
-                         ::testing::Values(TSolvableDeal{1, "1"}, TSolvableDeal{1, "2"}, TSolvableDeal{0, "1"},
-                                           TSolvableDeal{4, "1"}, TSolvableDeal{7, "4"}, TSolvableDeal{14, "1"},
-                                           TSolvableDeal{13, "3"}));
+                         ::testing::Values(TSolvableDeal{1, "1"}, TSolvableDeal{1, "3"}, TSolvableDeal{0, "9"},
+                                           TSolvableDeal{0, "4"}, TSolvableDeal{4, "2"}, TSolvableDeal{7, "4"},
+                                           TSolvableDeal{7, "5"}, TSolvableDeal{13, "3"}, TSolvableDeal{13, "8"}));
 
 // A dealt game whose piles are then laid by hand, every card face up unless named.
 struct THandMadeGame : TPlayedGame {

@@ -67,7 +67,12 @@ void TUndoStack::Clear() {
 }
 
 void TUndoHistory::RecordUndo(const TTable& table, const TCardStatusTable& cards, TConfigRecord& config) {
-  undo.Push(table, cards);
+  if (keepSnapshots) {
+    undo.Push(table, cards);
+  } else {
+    static const TSnapshot kUnkept;
+    undo.Push(kUnkept);
+  }
   undoLog.AppendEmpty();
   config.Write(cfg::kLastWasUndo, "0");
 }

@@ -51,6 +51,9 @@ class TUndoHistory {
   TUndoStack redo;
   TEventLog undoLog;
   TEventLog redoLog;
+  // Off for a game that never undoes (the solver's scratch game): each step
+  // still takes its place and its log entry, but not a copy of the table.
+  bool keepSnapshots = true;
 
   // The table as it is now, before a change; the last action is no longer an undo.
   void RecordUndo(const TTable& table, const TCardStatusTable& cards, TConfigRecord& config);
