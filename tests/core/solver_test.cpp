@@ -43,7 +43,10 @@ TEST_P(SolvedDealTest, ScriptOfTheSolutionWinsThroughPointerInput) {
 INSTANTIATE_TEST_SUITE_P(BuiltInGames, SolvedDealTest,
                          ::testing::Values(TSolvableDeal{1, "1"}, TSolvableDeal{1, "3"}, TSolvableDeal{0, "9"},
                                            TSolvableDeal{0, "4"}, TSolvableDeal{4, "2"}, TSolvableDeal{7, "4"},
-                                           TSolvableDeal{7, "5"}, TSolvableDeal{13, "3"}, TSolvableDeal{13, "8"}));
+                                           TSolvableDeal{7, "5"}, TSolvableDeal{13, "3"}, TSolvableDeal{13, "8"}),
+                         [](const ::testing::TestParamInfo<TSolvableDeal>& solved) {
+                           return "Game" + std::to_string(solved.param.code) + "Deal" + solved.param.number;
+                         });
 
 // A dealt game whose piles are then laid by hand, every card face up unless named.
 struct THandMadeGame : TPlayedGame {
@@ -114,7 +117,10 @@ TEST_P(StockGameTest, RedealsDecide) {
 
 INSTANTIATE_TEST_SUITE_P(Klondike, StockGameTest,
                          ::testing::Values(TStockCase{0, TSolveVerdict::Unwinnable},
-                                           TStockCase{-1, TSolveVerdict::Won}));
+                                           TStockCase{-1, TSolveVerdict::Won}),
+                         [](const ::testing::TestParamInfo<TStockCase>& stockCase) {
+                           return stockCase.param.deals == 0 ? std::string("NoRedeal") : std::string("EndlessRedeals");
+                         });
 
 TEST(SolverTest, ClearedTableIsWonWithoutActions) {
   THandMadeGame game(1);
