@@ -23,11 +23,13 @@ now_us() { echo $(($(date +%s%N) / 1000)); }
 
 # "label" then one time in ms a line on stdin: median and 95th percentile.
 percentiles() {
-  sort -g | awk -v label="$1" '{ t[NR] = $1 } END {
-    if (NR == 0) { print label ": no deals"; exit }
-    m = t[int((NR - 1) * 0.5 + 1.5) > NR ? NR : int((NR - 1) * 0.5 + 1.5)]
-    p = t[int((NR - 1) * 0.95 + 1.5) > NR ? NR : int((NR - 1) * 0.95 + 1.5)]
-    printf "%s: median %.1f ms, 95th percentile %.1f ms\n", label, m, p }'
+  sort -g | awk -v label="$1" '
+    function at(fraction,   i) { i = int((NR - 1) * fraction + 1.5); return t[i > NR ? NR : i] }
+    { t[NR] = $1 }
+    END {
+      if (NR == 0) { print label ": no deals"; exit }
+      printf "%s: median %.1f ms, 95th percentile %.1f ms\n", label, at(0.5), at(0.95)
+    }'
 }
 
 echo "FreeCell (001), deals 1-$freecell_last"
@@ -43,19 +45,20 @@ for number in $(seq 1 "$freecell_last"); do
   echo "${verdict%:} $positions $solve $wall" >>"$work/ours"
   if [ $fc = yes ]; then
     start=$(now_us)
-    answer=$(fc-solve -to 01ABCDE "$work/board" | grep -E "solveable|could not solve" || true)
-    echo "$(($(now_us) - start)) ${answer:0:20}" >>"$work/theirs"
+    answer=$(fc-solve -to 01ABCDE "$work/board" | grep -oE "solveable|could not solve" || true)
+    echo "$(($(now_us) - start)) ${answer:-none}" >>"$work/theirs"
   fi
 done
 awk '{ n[$1]++ } END { printf "ours: won %d unwinnable %d undecided %d\n", n["won"], n["unwinnable"], n["undecided"] }' "$work/ours"
 awk '{ print $4 / 1000 }' "$work/ours" | percentiles "ours, process wall time"
 awk '{ print $3 }' "$work/ours" | percentiles "ours, solve alone"
-awk '{ p += $2; t += $3 } END { printf "ours: %.0f positions per second\n", t > 0 ? p * 1000 / t : 0 }' "$work/ours"
+awk '{ p += $2; t += $3 } END { printf "ours: %.0f positions per second\n", (t > 0 ? p * 1000 / t : 0) }' "$work/ours"
 if [ $fc = yes ]; then
   awk '/solveable/ { w++ } /could not/ { u++ } END { printf "fc-solve: won %d unwinnable %d\n", w, u }' "$work/theirs"
   awk '{ print $1 / 1000 }' "$work/theirs" | percentiles "fc-solve, process wall time"
 fi
 
+[ "$others_last" -gt 0 ] || exit 0
 for game in "000 Klondike" "004 Spider One Suit" "007 Yukon" "028 Baker's Game" "013 Beleaguered Castle"; do
   code=${game%% *}
   echo

@@ -13,22 +13,6 @@ bool fnIsPileText(std::string_view text) {
   return true;
 }
 
-int TPileGroups::Slot(TPileRef pile) {
-  if (!fnIsPileRef(pile)) return -1;
-  int slot = pile.entry;
-  for (const TPileGroup before : {TPileGroup::Mazzo, TPileGroup::Dest, TPileGroup::Fila}) {
-    if (before == pile.group) break;
-    slot += fnPileGroupSize(before);
-  }
-  return slot;
-}
-
-const std::string& TPileGroups::Pile(TPileRef pile) const {
-  static const std::string kNoPile;
-  const int slot = Slot(pile);
-  return slot < 0 ? kNoPile : piles_[static_cast<std::size_t>(slot)];
-}
-
 std::string* TPileGroups::Find(TPileRef pile) {
   const int slot = Slot(pile);
   return slot < 0 ? nullptr : &piles_[static_cast<std::size_t>(slot)];

@@ -15,8 +15,12 @@ bool fnIsPileText(std::string_view text);
 
 class TPileGroups {
  public:
-  // Empty for a reference outside the groups.
-  const std::string& Pile(TPileRef pile) const;
+  // Empty for a reference outside the groups. Inline: every legality question reads piles.
+  const std::string& Pile(TPileRef pile) const {
+    static const std::string kNoPile;
+    const int slot = Slot(pile);
+    return slot < 0 ? kNoPile : piles_[static_cast<std::size_t>(slot)];
+  }
   // Nullptr for a reference outside the groups.
   std::string* Find(TPileRef pile);
 
@@ -25,7 +29,18 @@ class TPileGroups {
  private:
   static constexpr int kPileCount = fnPileGroupSize(TPileGroup::Mazzo) + fnPileGroupSize(TPileGroup::Dest) +
                                     fnPileGroupSize(TPileGroup::Fila) + fnPileGroupSize(TPileGroup::Appogg);
-  static int Slot(TPileRef pile);
+  static constexpr int Slot(TPileRef pile) {
+    if (!fnIsPileRef(pile)) return -1;
+    switch (pile.group) {
+      case TPileGroup::Mazzo: return pile.entry;
+      case TPileGroup::Dest: return fnPileGroupSize(TPileGroup::Mazzo) + pile.entry;
+      case TPileGroup::Fila: return fnPileGroupSize(TPileGroup::Mazzo) + fnPileGroupSize(TPileGroup::Dest) + pile.entry;
+      case TPileGroup::Appogg:
+        return fnPileGroupSize(TPileGroup::Mazzo) + fnPileGroupSize(TPileGroup::Dest) +
+               fnPileGroupSize(TPileGroup::Fila) + pile.entry;
+    }
+    return -1;
+  }
 
   std::array<std::string, kPileCount> piles_;
 };

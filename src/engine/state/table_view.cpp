@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "model/card.h"
+
 namespace tablerun {
-
-namespace {
-
-// Pile lists hold nothing but digits, so the three characters convert directly.
-int CodeAt(const std::string& pile, std::size_t at) {
-  return (pile[at] - '0') * 100 + (pile[at + 1] - '0') * 10 + (pile[at + 2] - '0');
-}
-
-}  // namespace
 
 int TTableView::InUse(TRuleSlot slot, TPileGroup group) const {
   return std::clamp(Rule(slot), 0, fnPileGroupSize(group));
@@ -32,12 +25,6 @@ bool TTableView::Uses(TPileRef pile) const {
     case TPileGroup::Appogg: return pile.entry < Reserves();
   }
   return false;
-}
-
-int TTableView::CardAt(TPileRef pile, int position) const {
-  const std::string& text = table_.Pile(pile);
-  if (position < 0 || position >= static_cast<int>(text.size() / 3)) return 0;
-  return CodeAt(text, static_cast<std::size_t>(position) * 3);
 }
 
 bool TTableView::AllReservesEmpty() const {
@@ -75,11 +62,14 @@ std::optional<TCardPlace> TTableView::FindCard(int card) const {
       {TPileGroup::Fila, 0, TableauPiles()},
       {TPileGroup::Appogg, 0, Reserves()},
   }};
+  // Compared as the pile text holds it: legality asks this for every card it judges.
+  const std::string code = fnCardText(card);
   for (const TStop& stop : order) {
     for (int entry = stop.first; entry < stop.first + stop.count; ++entry) {
       const std::string& text = table_.Pile({stop.group, entry});
       for (std::size_t at = 0; at + 3 <= text.size(); at += 3) {
-        if (CodeAt(text, at) == card) return TCardPlace{{stop.group, entry}, static_cast<int>(at / 3)};
+        if (text[at + 2] == code[2] && text[at + 1] == code[1] && text[at] == code[0])
+          return TCardPlace{{stop.group, entry}, static_cast<int>(at / 3)};
       }
     }
   }

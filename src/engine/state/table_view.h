@@ -54,7 +54,12 @@ class TTableView {
   int Count(TPileRef pile) const { return static_cast<int>(table_.Pile(pile).size() / 3); }
   bool IsEmpty(TPileRef pile) const { return table_.Pile(pile).empty(); }
   // 0 for a hole or a position the pile does not have.
-  int CardAt(TPileRef pile, int position) const;
+  int CardAt(TPileRef pile, int position) const {
+    const std::string& text = table_.Pile(pile);
+    if (position < 0 || position >= static_cast<int>(text.size() / 3)) return 0;
+    const auto at = static_cast<std::size_t>(position) * 3;
+    return (text[at] - '0') * 100 + (text[at + 1] - '0') * 10 + (text[at + 2] - '0');
+  }
   int Top(TPileRef pile) const { return CardAt(pile, Count(pile) - 1); }
   int Bottom(TPileRef pile) const { return CardAt(pile, 0); }
 
