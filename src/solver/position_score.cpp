@@ -1,26 +1,18 @@
 #include "solver/position_score.h"
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/legality/move_legality.h"
 #include "model/rule_slots.h"
 
 namespace tablerun {
 namespace {
-int W(int i) {
-  static const char* e = getenv("TW");
-  int v[8] = {20, 8, 6, 3, 3, 1, 4, 4};
-  if (e) sscanf(e, "%d,%d,%d,%d,%d,%d,%d,%d", v, v + 1, v + 2, v + 3, v + 4, v + 5, v + 6, v + 7);
-  return v[i];
-}
 
-static int kHomeWeight = W(0);
-static int kFaceDownWeight = W(1);
-static int kEmptyTableauWeight = W(2);
-static int kEmptyReserveWeight = W(3);
-static int kSequenceWeight = W(4);
-static int kStockWeight = W(5);
-static int kBuriedWeight = W(6);
+constexpr int kHomeWeight = 20;
+constexpr int kFaceDownWeight = 8;
+constexpr int kEmptyTableauWeight = 6;
+constexpr int kEmptyReserveWeight = 3;
+constexpr int kSequenceWeight = 3;
+constexpr int kStockWeight = 1;
+constexpr int kBuriedWeight = 4;
 
 // Cards of the pile lying face up on a card that the pile's own rule lets them build on.
 int CardsInSequence(const TMoveLegality& legality, int tableau) {

@@ -1,5 +1,4 @@
 #include "solver/solver.h"
-#include <cstdlib>
 
 #include <algorithm>
 #include <chrono>
@@ -14,10 +13,7 @@ namespace tablerun {
 namespace {
 
 // A longer way to the same score is worth a little less.
-static int kScorePerDepth = [] {
-  const char* e = getenv("TD");
-  return e ? atoi(e) : 4;
-}();
+constexpr int kScorePerDepth = 4;
 // How often the clock and the cancel flag are read, in expanded positions.
 constexpr int kCheckEvery = 64;
 
