@@ -5,6 +5,7 @@
 #include "engine/end/game_won.h"
 #include "engine/legality/legal_moves.h"
 #include "engine/legality/move_legality.h"
+#include "engine/tutor/pointless_moves.h"
 #include "model/main_game_entries.h"
 #include "model/rule_slots.h"
 
@@ -149,6 +150,12 @@ bool TScratchGame::LosesNothing(const TSolverAction& action) const {
     if (buildsOn(fnAppogg(r))) return false;
   }
   return true;
+}
+
+bool TScratchGame::LooksPointless(const TSolverAction& action) const {
+  if (action.kind != TSolverActionKind::CardMove) return false;
+  const TMoveLegality legality(state_.table, state_.rules, state_.cards, executor_.MoveContext(true));
+  return fnPointlessMove(legality, action.card, action.to);
 }
 
 bool TScratchGame::Won() const { return fnIsGameWon(state_); }

@@ -34,6 +34,9 @@ class TScratchGame {
   // the alternatives: a turn-up, or a card put on a foundation when no card
   // off the foundations could be built on it by any tableau pile's rule.
   bool LosesNothing(const TSolverAction& action) const;
+  // A card move the tutor would not suggest either (tutor/pointless_moves.h):
+  // tried after the others, never left out.
+  bool LooksPointless(const TSolverAction& action) const;
   // False when the game refused the action.
   bool Apply(const TSolverAction& action);
   bool Won() const;

@@ -14,6 +14,8 @@ namespace {
 
 // A longer way to the same score is worth a little less.
 constexpr int kScorePerDepth = 4;
+// What a move that looks pointless costs in the order of the search.
+constexpr int kPointlessPenalty = 200;
 // How often the clock and the cancel flag are read, in expanded positions.
 constexpr int kCheckEvery = 64;
 
@@ -90,7 +92,11 @@ class TSearch {
     const auto forced = std::find_if(actions.begin(), actions.end(),
                                      [this](const TSolverAction& action) { return game_.LosesNothing(action); });
     if (forced != actions.end()) actions = {*forced};
-    for (const TSolverAction& action : actions) {
+    std::vector<int> penalties;
+    for (const TSolverAction& action : actions)
+      penalties.push_back(game_.LooksPointless(action) ? kPointlessPenalty : 0);
+    for (std::size_t n = 0; n < actions.size(); ++n) {
+      const TSolverAction& action = actions[n];
       if (laid_ != parentKey) {
         game_.Restore(parentKey, laid_);
         laid_ = parentKey;
@@ -99,7 +105,8 @@ class TSearch {
       laid_ = game_.Key();
       if (laid_ == parentKey || !Add(laid_, parent, action, depth)) continue;
       if (game_.Won()) return true;
-      open_.push({fnPositionScore(game_.State()) * kScorePerDepth - depth, static_cast<int>(nodes_.size()) - 1});
+      open_.push({fnPositionScore(game_.State()) * kScorePerDepth - depth - penalties[n],
+                  static_cast<int>(nodes_.size()) - 1});
     }
     return false;
   }
