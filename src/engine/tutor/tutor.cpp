@@ -1,5 +1,6 @@
 #include "engine/tutor/tutor.h"
 
+#include "engine/end/score.h"
 #include "engine/tutor/pointless_moves.h"
 #include "model/main_game_entries.h"
 #include "model/rule_slots.h"
@@ -30,6 +31,8 @@ TTutorFinding TTutor::FindTutorMove(bool demo) {
   SetEntry(entries::kTutorTicks, 0);
   finding_ = {};
   finding_.found = Search();
+  // Suggesting moves nothing but the fills; the demo plays.
+  fnUpdateScore(state_);
   if (finding_.found) {
     SetEntry(entries::kTutorChecking, 1);
     return finding_;
