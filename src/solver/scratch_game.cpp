@@ -8,6 +8,7 @@
 #include "engine/tutor/pointless_moves.h"
 #include "model/main_game_entries.h"
 #include "model/rule_slots.h"
+#include "solver/solver_apply.h"
 
 namespace tablerun {
 namespace {
@@ -103,22 +104,7 @@ std::vector<TSolverAction> TScratchGame::Actions() const {
   return actions;
 }
 
-bool TScratchGame::Apply(const TSolverAction& action) {
-  switch (action.kind) {
-    case TSolverActionKind::CardMove: return executor_.ExecuteMove(action.card, TPileMove{action.to});
-    case TSolverActionKind::TurnUp: return executor_.TurnUp(action.from.entry);
-    case TSolverActionKind::StockPress: {
-      // As a click: a redeal marked by the press runs on the release.
-      bool changed = executor_.PressStock();
-      if (state_.mainGame.Get(entries::kStockPressed) != 0) {
-        changed = executor_.ExecuteMove(1, TStockOperation{TStockAction::TurnToWaste}) || changed;
-        state_.mainGame.Set(entries::kStockPressed, 0);
-      }
-      return changed;
-    }
-  }
-  return false;
-}
+bool TScratchGame::Apply(const TSolverAction& action) { return fnApplySolverAction(state_, executor_, action); }
 
 bool TScratchGame::LosesNothing(const TSolverAction& action) const {
   if (action.kind == TSolverActionKind::TurnUp) return true;

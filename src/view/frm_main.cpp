@@ -74,7 +74,9 @@ TfrmMain::TfrmMain(TTablerunState& state, TPlaySession& session, TAppearance& ap
   session_.endOfGame.SetResultRecorder([this](const TGameResult& result) { GameRecorded(result); });
   UpdateTitle();
   fnBuildMainMenu(*this);
-  for (const char* name : {"mnuPause", "mnuAutoPlay", "mnuFullScreen"}) Action(name)->setCheckable(true);
+  for (const char* name : {"mnuPause", "mnuAutoPlay", "mnuFullScreen", "mnuDealWinnable"})
+    Action(name)->setCheckable(true);
+  Action("mnuDealWinnable")->setChecked(settings_.DealOnlyWinnable());
   Action("mnuNew")->setStatusTip("Start a new game for the solitaire you are playing");
   using THandler = void (TfrmMain::*)();
   const std::pair<const char*, THandler> commands[] = {
@@ -106,6 +108,8 @@ TfrmMain::TfrmMain(TTablerunState& state, TPlaySession& session, TAppearance& ap
       {"mnuOrganizeFavorite", &TfrmMain::mnuOrganizeFavoriteClick},
       {"mnuTutorSuggestMove", &TfrmMain::mnuTutorSuggestMoveClick},
       {"mnuTutorDemo", &TfrmMain::mnuTutorDemoClick},
+      {"mnuSolve", &TfrmMain::mnuSolveClick},
+      {"mnuDealWinnable", &TfrmMain::mnuDealWinnableClick},
   };
   for (const auto& [name, handler] : commands) ConnectCommand(name, handler);
   // Without the menu bar (full screen) the window answers the shortcuts itself.

@@ -12,6 +12,7 @@
 #include "engine/session/play_session.h"
 #include "engine/session/window_settings.h"
 #include "engine/state/tablerun_state.h"
+#include "solver/solver.h"
 #include "view/main_toolbar.h"
 
 class QLabel;
@@ -105,6 +106,8 @@ class TfrmMain final : public QMainWindow {
   void mnuOrganizeFavoriteClick();
   void mnuTutorSuggestMoveClick();
   void mnuTutorDemoClick();
+  void mnuSolveClick();
+  void mnuDealWinnableClick();
   void Timer1Timer();
   void FirstTimeInForeground();
   void ShowGameWonWindow();
@@ -163,6 +166,12 @@ class TfrmMain final : public QMainWindow {
   // fast-search window showing the favourites follow.
   void FavoritesChanged();
   void StartFavorite(const std::string& caption);
+  // Solving (frm_main_solve.cpp): the search runs on another thread while a
+  // window with Cancel stands.
+  TSolveResult RunSolver(const TSolverStart& start, bool& cancelled);
+  // Every deal of the window: with "Deal only winnable games", a new number
+  // replaces a deal the solver quickly proves lost.
+  TCurrentGame DealGame(bool otherGame, int numberMode);
   // The tutor (frm_main_tutor.cpp). A suggestion on show ends before any command.
   void EndTutorSuggestion();
   TfrmDemo& DemoWindow();

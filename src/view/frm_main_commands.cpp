@@ -66,7 +66,7 @@ void TfrmMain::FirstTimeInForeground() {
 void TfrmMain::DealAndShow(bool otherGame, int numberMode) {
   if (IsPaused()) SetPause(false);
   TakeTurn();
-  const TCurrentGame current = fnDealGame(session_, Metrics(), autoplaySwitch_, otherGame, numberMode);
+  const TCurrentGame current = DealGame(otherGame, numberMode);
   FollowCurrentGame(current);
   if (!current.started) return;
   scroller_->ScrollToTop();
@@ -296,6 +296,7 @@ void TfrmMain::UpdateCommands() {
   autoplay->setEnabled(states.autoplay);
   autoplay->setChecked(autoplaySwitch_);
   for (const char* tutor : {"mnuTutorSuggestMove", "mnuTutorDemo"}) Action(tutor)->setEnabled(states.tutor);
+  Action("mnuSolve")->setEnabled(states.quitGame);
   // Two-players mode begins with a new game.
   Action("mnuStartTwoPlayersMode")->setEnabled(states.newGame);
   Action("mnuQuitTwoPlayersMode")->setEnabled(fnTwoPlayersModeOn(state_));

@@ -78,11 +78,11 @@ void TfrmMain::DemoStep() {
     demo_->ShowMove(state_.mainGame.Get(entries::kTutorMoveNumber));
   }
   fnEndIfWon(session_);
-  if (step.found && session_.tutor.Mode() == 3) {
+  if (step.found && session_.tutor.Mode() == 3 && state_.runtime.Flag(TRuntimeFlag::GameInProgress)) {
     demoTimer_.start(kDemoMoveWait);
     return;
   }
-  if (demo_) demo_->ShowPlaying(false);
+  StopDemo();
 }
 
 void TfrmMain::StopDemo() {

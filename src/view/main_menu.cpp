@@ -61,6 +61,8 @@ constexpr TMenuItem kMenuTree[] = {
     {TItem::Command, "mnuTutorSuggestMove", "Show a legal &move", "M"},
     {TItem::Command, "mnuTutorDemo", "Game &Demo", ""},
     {TItem::EndMenu, "", "", ""},
+    {TItem::Command, "mnuSolve", "&Solve", "F6"},
+    {TItem::Command, "mnuDealWinnable", "Deal only &winnable games", ""},
     {TItem::Separator, "", "", ""},
     {TItem::Command, "mnuFullScreen", "Full Screen", "F11"},
     {TItem::EndMenu, "", "", ""},

@@ -478,6 +478,18 @@ class MainCommandsTest : public QObject {
     QCOMPARE(shown.world.state.store->ReadInteger("Settings", "Tutor_Demo_Form_Left", -1), demo->pos().x());
   }
 
+  // "Solve" finds how to win the deal and plays the line in the demo window.
+  void solvePlaysTheWinningLine() {
+    TShownWindow shown;
+    shown.DealNumberOne();
+    shown.Action("mnuSolve")->trigger();
+    auto* demo = shown.window.findChild<TfrmDemo*>("frmDemo");
+    QVERIFY(demo && demo->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(demo->findChild<QLabel*>("lblMove")->text().toInt() >= 2, 10000);
+    demo->findChild<QPushButton*>("btnClose")->click();
+    QCOMPARE(shown.world.state.mainGame.Get(entries::kStatisticsEligible), 0);
+  }
+
   void exitAsksWhenTheSettingSaysSo() {
     TShownWindow shown;
     shown.world.state.store->WriteString("Preference", "ConfirmQuit", "Y");

@@ -238,6 +238,7 @@ std::vector<TNamedPicture> fnIconPictures(const QString& iconFolder) {
   };
   static const TIcon kMenu[] = {
       {"SELECT", "edit-find", false},
+      {"RANDOM", "media-playlist-shuffle", false, kGreen},
       {"PLAYERS", "system-users", false},
       {"BOOKMARK", "bookmark-new", false},
       {"PAUSE", "media-playback-pause", false, kBlue},

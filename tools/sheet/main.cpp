@@ -135,11 +135,27 @@ void fnAddSmallPictures(TContactSheet& sheet, const TImageLibrary& library) {
   }
   sheet.Caption("Suits, status bar and menu pictures, the pointers, the pause screen");
   sheet.NewRow();
-  for (const char* name :
-       {"SUIT_HEARTS",     "SUIT_DIAMONDS",        "SUIT_CLUBS",        "SUIT_SPADES",       "STATUSBAR_STOCK",
-        "STATUSBAR_WASTE", "STATUSBAR_FOUNDATION", "STATUSBAR_TABLEAU", "STATUSBAR_RESERVE", "MN_SELECT",
-        "MN_PLAYERS",      "MN_BOOKMARK",          "MN_PAUSE",          "MN_PLAY",           "MN_STOP",
-        "MN_SERIES",       "MN_FAVORITES",         "MN_CUSTOMIZE",      "MN_RULESWIZARD",    "MN_CARDCOUNTER"}) {
+  for (const char* name : {"SUIT_HEARTS",
+                           "SUIT_DIAMONDS",
+                           "SUIT_CLUBS",
+                           "SUIT_SPADES",
+                           "STATUSBAR_STOCK",
+                           "STATUSBAR_WASTE",
+                           "STATUSBAR_FOUNDATION",
+                           "STATUSBAR_TABLEAU",
+                           "STATUSBAR_RESERVE",
+                           "MN_SELECT",
+                           "MN_PLAYERS",
+                           "MN_BOOKMARK",
+                           "MN_PAUSE",
+                           "MN_PLAY",
+                           "MN_STOP",
+                           "MN_RANDOM",
+                           "MN_SERIES",
+                           "MN_FAVORITES",
+                           "MN_CUSTOMIZE",
+                           "MN_RULESWIZARD",
+                           "MN_CARDCOUNTER"}) {
     QImage picture;
     if (library.LoadNamedImage(picture, name)) sheet.Add(picture);
   }

@@ -26,7 +26,9 @@ bool TMoveExecutor::ExecuteMove(int cardOrCount, const TOperation& operation) {
   const TExecutorState::TStep step = exec_.EnterStep();
   const bool changed = Run(cardOrCount, operation);
   if (changed) AfterChange(operation);
-  if (exec_.Entry(entries::kTutorMode) != 0 && exec_.Entry(entries::kStatisticsEligible) == -1)
+  // A game the demo moved in last is no player's win; the player's next move makes it theirs again.
+  const int tutorMode = exec_.TutorMode();
+  if ((tutorMode == 3 && changed) || (tutorMode != 0 && exec_.Entry(entries::kStatisticsEligible) == -1))
     exec_.SetEntry(entries::kStatisticsEligible, 0);
   return LeavePlayerStep(step, changed);
 }

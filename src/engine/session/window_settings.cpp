@@ -43,6 +43,10 @@ bool TWindowSettings::XpToolbar() const { return Preference("ToolBar_XP", "Y"); 
 
 void TWindowSettings::SetXpToolbar(bool xp) { SetPreference("ToolBar_XP", xp); }
 
+bool TWindowSettings::DealOnlyWinnable() const { return Preference("Deal_Only_Winnable_Games", "N"); }
+
+void TWindowSettings::SetDealOnlyWinnable(bool on) { SetPreference("Deal_Only_Winnable_Games", on); }
+
 std::optional<int> TWindowSettings::FixedCloth() const {
   const auto fixed = fnParseInteger(state_.config.Read(cfg::kBackgroundFixedColour));
   if (!fixed) return std::nullopt;

@@ -28,6 +28,9 @@ class TWindowSettings {
   void SetFlatToolbar(bool flat);
   bool XpToolbar() const;
   void SetXpToolbar(bool xp);
+  // A new deal the solver quickly proves unwinnable is dealt again.
+  bool DealOnlyWinnable() const;
+  void SetDealOnlyWinnable(bool on);
 
   // The stored colour the table's cloth is fixed to, when the player fixed one.
   std::optional<int> FixedCloth() const;

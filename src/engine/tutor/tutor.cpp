@@ -30,7 +30,7 @@ TTutorFinding TTutor::FindTutorMove(bool demo) {
   if (!demo) SetEntry(entries::kTutorMode, 1);
   SetEntry(entries::kTutorTicks, 0);
   finding_ = {};
-  finding_.found = Search();
+  finding_.found = TakeKnownMove(demo) || Search();
   // Suggesting moves nothing but the fills; the demo plays.
   fnUpdateScore(state_);
   if (finding_.found) {
@@ -45,6 +45,18 @@ TTutorFinding TTutor::FindTutorMove(bool demo) {
   }
   ResetHistory(true);
   return finding_;
+}
+
+bool TTutor::TakeKnownMove(bool demo) {
+  const std::optional<TKnownMove> known = knownMoves_ ? knownMoves_() : std::nullopt;
+  if (!known) return false;
+  if (demo) {
+    finding_.description = known->description;
+    return known->make && known->make();
+  }
+  finding_.arrow = known->arrow;
+  if (known->move) history_.Add(*known->move);
+  return true;
 }
 
 bool TTutor::Search() {

@@ -5,6 +5,7 @@
 // draws the arrow and paces the demo; nothing here waits.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +29,17 @@ struct TTutorFinding {
   std::string description;           // the demo: what it did
 };
 
+// A move known from elsewhere (a solver's winning line) for the current
+// table: where to point, what the demo says, and how to make it.
+struct TKnownMove {
+  std::optional<TTutorMove> move;  // a card's move, which click moves then follow
+  std::optional<TTutorArrow> arrow;
+  std::string description;
+  std::function<bool()> make;
+};
+// Nothing when the table is not one the source knows.
+using TKnownMoves = std::function<std::optional<TKnownMove>()>;
+
 class TTutor {
  public:
   // Installs its hooks in the executor.
@@ -36,8 +48,10 @@ class TTutor {
   TTutor& operator=(const TTutor&) = delete;
 
   // One search, in the game in progress with no card in hand. Not demo: the
-  // suggest mode points at the move found, or says there is none.
+  // suggest mode points at the move found, or says there is none. A known
+  // move comes before the search.
   TTutorFinding FindTutorMove(bool demo);
+  void SetKnownMoves(TKnownMoves source) { knownMoves_ = std::move(source); }
   // The demo plays from the current position, one DemoStep at a time; it
   // ends when a step finds nothing or would bring back a table it showed.
   void StartDemo();
@@ -64,6 +78,7 @@ class TTutor {
   // Click moves of the pile's cards from the bottom up, or of its top card only.
   bool TryClickMoves(TPileRef pile, bool topOnly, bool toReserves);
   bool PressStock();
+  bool TakeKnownMove(bool demo);
   // The hooks.
   bool CheckMove(int card, bool single, TPileRef to);
   void TurnUpHint(int tableauIndex);
@@ -78,6 +93,7 @@ class TTutor {
   // Suggesting, the stock is pointed at once per table.
   std::optional<TSnapshot> stockShownAt_;
   std::set<TSnapshot> demoTables_;
+  TKnownMoves knownMoves_;
 };
 
 }  // namespace tablerun
