@@ -25,8 +25,8 @@ TEST(SolutionLine, HintsFollowTheLineAndTheDemoPlaysItToAWinThatIsNoPlayersWin) 
   const TSolveResult result = fnSolve(start, kBudget, nullptr);
   ASSERT_EQ(result.verdict, TSolveVerdict::Won);
   ASSERT_GE(result.actions.size(), 2u);
-  game.tutor.SetKnownMoves(fnSolutionMoves(game.state, game.session.executor,
-                                           std::make_shared<const TSolutionLine>(start, result.actions)));
+  game.tutor.SetKnownMoves(
+      fnSolutionMoves(game.state, game.session.executor, std::make_shared<const TSolutionLine>(start, result.actions)));
   const auto arrowOf = [&](const TSolverAction& action) {
     return fnSolverActionArrow(fnPileGeometry(game.state), action);
   };
