@@ -62,7 +62,7 @@ constexpr TMenuItem kMenuTree[] = {
     {TItem::Command, "mnuTutorDemo", "Game &Demo", ""},
     {TItem::EndMenu, "", "", ""},
     {TItem::Command, "mnuSolve", "&Solve", "F6"},
-    {TItem::Command, "mnuDealWinnable", "Deal only &winnable games", ""},
+    {TItem::Command, "mnuDealWinnable", "&Deal only winnable games", ""},
     {TItem::Separator, "", "", ""},
     {TItem::Command, "mnuFullScreen", "Full Screen", "F11"},
     {TItem::EndMenu, "", "", ""},
