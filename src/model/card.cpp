@@ -8,8 +8,6 @@ namespace tablerun {
 
 namespace {
 
-constexpr int kJokerRank = 100;
-
 bool IsJoker(int code) { return code >= kFirstJoker && code <= kCardCount; }
 bool IsDeckCard(int code) { return code >= 1 && code < kFirstJoker; }
 
@@ -17,19 +15,6 @@ bool IsDeckCard(int code) { return code >= 1 && code < kFirstJoker; }
 int FoldToFirstDeck(int code) { return (code - 1) % kDeckSize + 1; }
 
 }  // namespace
-
-int fnCardRank(int code) {
-  if (code == 0) return 0;
-  if (IsJoker(code)) return kJokerRank;
-  if (!IsDeckCard(code)) return -1;
-  return (FoldToFirstDeck(code) - 1) % kSuitSize + 1;
-}
-
-int fnCardSuit(int code) {
-  if (code == 0) return 0;
-  if (!IsDeckCard(code)) return -1;
-  return (FoldToFirstDeck(code) - 1) / kSuitSize;
-}
 
 bool fnIsRedCard(int code) {
   // No card counts as red, as every code up to 26 does.

@@ -16,10 +16,21 @@ inline constexpr int kSuitSize = 13;
 enum TRank : int { kAce = 1, kTwo = 2, kSeven = 7, kJack = 11, kQueen = 12, kKing = 13 };
 
 // 1–13 by rank, 100 for a joker, 0 for no card, −1 for anything else.
-int fnCardRank(int code);
+// Inline, as the suit: legality asks them of every card it judges.
+constexpr int fnCardRank(int code) {
+  constexpr int kJokerRank = 100;
+  if (code == 0) return 0;
+  if (code >= kFirstJoker && code <= kCardCount) return kJokerRank;
+  if (code < 1 || code > kCardCount) return -1;
+  return (code - 1) % kDeckSize % kSuitSize + 1;
+}
 // 0 hearts, 1 diamonds, 2 clubs, 3 spades; 0 also for no card, −1 for a
 // joker or a code outside 0–212.
-int fnCardSuit(int code);
+constexpr int fnCardSuit(int code) {
+  if (code == 0) return 0;
+  if (code < 1 || code >= kFirstJoker) return -1;
+  return (code - 1) % kDeckSize / kSuitSize;
+}
 // Hearts and diamonds; no card counts as red too.
 bool fnIsRedCard(int code);
 bool fnIsFaceCard(int code);

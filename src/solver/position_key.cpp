@@ -183,7 +183,9 @@ TKeyCounters TKeyLayout::Restore(std::string_view key, std::string_view laid, TT
     text.clear();
     for (std::size_t n = 0; n < count; ++n) {
       const int card = static_cast<unsigned char>(key[at + 1 + n]);
-      text += fnCardText(card);
+      text += static_cast<char>('0' + card / 100);
+      text += static_cast<char>('0' + card / 10 % 10);
+      text += static_cast<char>('0' + card % 10);
       const bool down = (static_cast<unsigned char>(key[faces + n / 8]) >> (n % 8) & 1) != 0;
       if (card > 0) cards.fnSetCardFace(card, down ? TCardFace::Down : TCardFace::Up);
     }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "model/card.h"
-
 namespace tablerun {
 
 int TTableView::InUse(TRuleSlot slot, TPileGroup group) const {
@@ -63,7 +61,8 @@ std::optional<TCardPlace> TTableView::FindCard(int card) const {
       {TPileGroup::Appogg, 0, Reserves()},
   }};
   // Compared as the pile text holds it: legality asks this for every card it judges.
-  const std::string code = fnCardText(card);
+  const char code[3] = {static_cast<char>('0' + card / 100 % 10), static_cast<char>('0' + card / 10 % 10),
+                        static_cast<char>('0' + card % 10)};
   for (const TStop& stop : order) {
     for (int entry = stop.first; entry < stop.first + stop.count; ++entry) {
       const std::string& text = table_.Pile({stop.group, entry});
